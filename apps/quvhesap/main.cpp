@@ -1,0 +1,48 @@
+#include "CliSupport.h"
+
+#include "engine/RuntimeError.h"
+
+#include <QCoreApplication>
+
+namespace quv::cli {
+int initDb(const QStringList& arguments);
+int notifyRefresh(const QStringList& arguments);
+}  // namespace quv::cli
+
+namespace {
+
+const char* const kUsage =
+    "Kullanım: quvhesap <komut> [seçenekler]\n"
+    "\n"
+    "Komutlar:\n"
+    "  init-db         --db <yol-veya-adres>              Veritabanı tablolarını oluşturur.\n"
+    "  notify-refresh  --db <yol-veya-adres> [--foy N]    Tebligat takip bilgilerini tazeler.\n"
+    "\n"
+    "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
+    "ya da odbc:<ODBC bağlantı metni>.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quvhesap"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
+        quv::cli::printOut(QString::fromUtf8(kUsage));
+        return arguments.isEmpty() ? quv::cli::ExitUsage : quv::cli::ExitOk;
+    }
+    QString command = arguments.takeFirst();
+    try {
+        if (command == QStringLiteral("init-db")) return quv::cli::initDb(arguments);
+        if (command == QStringLiteral("notify-refresh")) return quv::cli::notifyRefresh(arguments);
+        quv::cli::printErr(QStringLiteral("Bilinmeyen komut: ") + command);
+        quv::cli::printErr(QString::fromUtf8(kUsage));
+        return quv::cli::ExitUsage;
+    } catch (const quv::cli::UsageError& e) {
+        quv::cli::printErr(e.message());
+        return quv::cli::ExitUsage;
+    } catch (const quv::RuntimeError& e) {
+        quv::cli::printErr(QStringLiteral("Hata : %1 -> %2").arg(e.number()).arg(e.description()));
+        return quv::cli::ExitFailed;
+    }
+}

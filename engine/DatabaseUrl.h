@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace quv {
+
+enum class Backend { SQLite, PostgreSQL, ODBC };
+
+// Where a database is: a SQLite file path (the embedded default),
+// "postgresql://user:password@host:port/db" for a server, or "odbc:" followed by an
+// ODBC connection string for an office's existing SQL Server or Access database.
+struct DatabaseUrl {
+    Backend backend = Backend::SQLite;
+    QString path;  // SQLite file
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+    QString options;           // PostgreSQL connect options ("sslmode=require;...")
+    QString odbcConnection;    // ODBC connection string
+
+    // Raises a run-time error with a Turkish description for a malformed URL.
+    static DatabaseUrl parse(const QString& text);
+    // The URL without its password, for messages and logs.
+    QString redacted() const;
+    // True for an ODBC connection to an Access database (its SQL dialect differs).
+    bool isAccess() const;
+};
+
+}  // namespace quv
