@@ -1,6 +1,7 @@
 #include "CliSupport.h"
 
 #include "engine/RuntimeError.h"
+#include "engine/SharedState.h"
 
 #include <QCoreApplication>
 
@@ -21,16 +22,7 @@ const char* const kUsage =
     "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
     "ya da odbc:<ODBC bağlantı metni>.";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quvhesap"));
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
-        quv::cli::printOut(QString::fromUtf8(kUsage));
-        return arguments.isEmpty() ? quv::cli::ExitUsage : quv::cli::ExitOk;
-    }
+int run(QStringList arguments) {
     QString command = arguments.takeFirst();
     try {
         if (command == QStringLiteral("init-db")) return quv::cli::initDb(arguments);
@@ -44,5 +36,24 @@ int main(int argc, char** argv) {
     } catch (const quv::RuntimeError& e) {
         quv::cli::printErr(QStringLiteral("Hata : %1 -> %2").arg(e.number()).arg(e.description()));
         return quv::cli::ExitFailed;
+    } catch (const std::exception& e) {
+        quv::cli::printErr(QStringLiteral("Hata : ") + QString::fromLocal8Bit(e.what()));
+        return quv::cli::ExitFailed;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quvhesap"));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") || arguments.first() == QStringLiteral("-h")) {
+        quv::cli::printOut(QString::fromUtf8(kUsage));
+        return arguments.isEmpty() ? quv::cli::ExitUsage : quv::cli::ExitOk;
+    }
+    int exitCode = run(arguments);
+    // The connection closes while the application and its database drivers still exist.
+    quv::shared().reset();
+    return exitCode;
 }
