@@ -1,0 +1,442 @@
+#include "apps/quvhesap-desk/AnaPencere.h"
+#include "apps/quvhesap-desk/HesapPaneli.h"
+#include "apps/quvhesap-desk/VeritabaniAdresi.h"
+
+#include "engine/NumberFormat.h"
+#include "engine/Schema.h"
+#include "engine/SharedState.h"
+#include "engine/SqlScript.h"
+#include "engine/Variant.h"
+#include "engine/WindowHost.h"
+#include "engine/clsHesapAna.h"
+#include "engine/ui/DateEdit.h"
+#include "file/clsFoyBilgileri.h"
+#include "summary/HesapOzetiGosterimi.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace quv {
+namespace {
+
+using desk::AnaPencere;
+
+QString demoDataPath() {
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../db/demo/demo-data.sql"));
+}
+
+// Fills a new database of the backend with the tables and the demo files, and
+// returns its address; the test's own connection is closed again.
+QString demoDatabase(const test::Backend& backend, const QString& name) {
+    const QString adres = backend.create(name);
+    auto db = Database::open(adres, Database::OpenMode::CreateIfMissing);
+    Schema::initialize(*db);
+    QFile file(demoDataPath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << demoDataPath().toStdString();
+    db->beginTransaction();
+    for (const QString& statement : SqlScript::statements(QString::fromUtf8(file.readAll())))
+        db->execute(statement);
+    db->commit();
+    return adres;
+}
+
+QSettings* testAyarlari() {
+    static int sayac = 0;
+    return new QSettings(test::scratchPath(QStringLiteral("desk-%1.ini").arg(++sayac)),
+                         QSettings::IniFormat);
+}
+
+QString hucre(const AnaPencere& pencere, qint32 foyKodu, int sutun) {
+    QTableWidget* tablo = pencere.foyTablosu();
+    for (int satir = 0; satir < tablo->rowCount(); ++satir)
+        if (tablo->item(satir, AnaPencere::SutunFoyKodu)->text().toInt() == foyKodu)
+            return tablo->item(satir, sutun)->text();
+    ADD_FAILURE() << "no row for file " << foyKodu;
+    return QString();
+}
+
+QString saklananTarih(qint32 foyKodu) {
+    RecordSet rs = shared().connection().openRecordSet(
+        QStringLiteral("SELECT hesaptarihi FROM tblfoy WHERE foykodu = ?"), CursorType::ForwardOnly,
+        {foyKodu});
+    return rs.value(0).toString();
+}
+
+std::optional<Money> saklananBakiye(qint32 foyKodu) {
+    RecordSet rs = shared().connection().openRecordSet(
+        QStringLiteral("SELECT bakiye_guncel_tl FROM tblfoy_hesap WHERE foykodu = ?"),
+        CursorType::ForwardOnly, {foyKodu});
+    if (rs.eof())
+        return std::nullopt;
+    return Money::fromVariant(rs.value(0));
+}
+
+// The summary as the panel must show it: group titles alone, rows as caption TAB value.
+QString beklenenOzet(const clsHesapOzeti& ozet) {
+    QStringList satirlar;
+    for (const HesapOzetiGrubu& grup : hesapOzetiGruplari(ozet)) {
+        satirlar << grup.baslik;
+        for (const auto& [etiket, deger] : grup.satirlar)
+            satirlar << etiket + u'\t' + deger;
+    }
+    return satirlar.join(u'\n');
+}
+
+class DeskTest : public ::testing::TestWithParam<test::Backend> {
+protected:
+    QString adres(const char* ad) {
+        return demoDatabase(GetParam(), QString::fromLatin1(ad) + u'_' + GetParam().name);
+    }
+    test::SharedStateGuard guard;
+};
+
+TEST_P(DeskTest, ListsTheFilesWithTheirStoredBalance) {
+    const QString url = adres("list");
+    {
+        auto db = Database::open(url);
+        // Stored balances in four decimals; the list shows two, rounding half away
+        // from zero, with Turkish separators:
+        //   1234567.8949 -> 1.234.567,89 (.8949 rounds down)
+        //   0.005        -> 0,01         (half away from zero)
+        //   -250.5       -> -250,50
+        //   0            -> 0,00         (a stored zero is a balance, unlike no summary)
+        struct {
+            int foy;
+            const char* bakiye;
+        } saklanan[] = {{1002, "1234567.8949"}, {1003, "0.005"}, {1004, "-250.5"}, {1005, "0"}};
+        for (const auto& s : saklanan)
+            db->upsertRow(QStringLiteral("tblfoy_hesap"), {QStringLiteral("foykodu")},
+                          {{QStringLiteral("foykodu"), s.foy},
+                           {QStringLiteral("bakiye_guncel_tl"),
+                            Money::parse(QString::fromLatin1(s.bakiye)).toSqlValue()}});
+        // A summary row without the balance column filled.
+        db->addRow(QStringLiteral("tblfoy_hesap"), {{QStringLiteral("foykodu"), 1006}});
+    }
+
+    QSettings* ayarlar = testAyarlari();
+    const QString ayarDosyasi = ayarlar->fileName();
+    {
+        AnaPencere pencere(ayarlar);
+        ASSERT_TRUE(pencere.veritabaniAc(url));
+        EXPECT_TRUE(guard.messages().all().isEmpty())
+            << guard.messages().all().join(u'|').toStdString();
+        EXPECT_EQ(shared().ActiveUserName, qEnvironmentVariable("USER"));
+
+        QTableWidget* tablo = pencere.foyTablosu();
+        ASSERT_EQ(tablo->rowCount(), 12);
+        QStringList basliklar;
+        for (int sutun = 0; sutun < tablo->columnCount(); ++sutun)
+            basliklar << tablo->horizontalHeaderItem(sutun)->text();
+        EXPECT_EQ(basliklar.join(u'|'),
+                  QStringLiteral("Föy Kodu|Takip Tarihi|Hesap Tarihi|Alacak Tipi|Dosya "
+                                 "Sonucu|Bakiye (TL)"));
+        for (int satir = 0; satir < 12; ++satir)
+            EXPECT_EQ(tablo->item(satir, AnaPencere::SutunFoyKodu)->text().toInt(), 1001 + satir);
+
+        struct {
+            int foy;
+            const char* takip;
+            const char* alacakTipi;
+            const char* bakiye;
+        } beklenen[] = {
+            {1001, "15.03.2022", "Kredi (49)", ""},
+            {1002, "10.05.2023", "Çek/Senet (163)", "1.234.567,89"},
+            {1003, "05.12.2024", "Çek/Senet (163)", "0,01"},
+            {1004, "05.09.2023", "Fatura (49)", "-250,50"},
+            {1005, "05.03.2024", "Kira (51)", "0,00"},
+            {1006, "05.08.2024", "Kira (51)", ""},
+        };
+        for (const auto& b : beklenen) {
+            SCOPED_TRACE(b.foy);
+            EXPECT_EQ(hucre(pencere, b.foy, AnaPencere::SutunTakipTarihi),
+                      QString::fromUtf8(b.takip));
+            EXPECT_EQ(hucre(pencere, b.foy, AnaPencere::SutunHesapTarihi),
+                      QStringLiteral("31.12.2024"));
+            EXPECT_EQ(hucre(pencere, b.foy, AnaPencere::SutunAlacakTipi),
+                      QString::fromUtf8(b.alacakTipi));
+            EXPECT_EQ(hucre(pencere, b.foy, AnaPencere::SutunDosyaSonucu),
+                      QStringLiteral("Derdest"));
+            EXPECT_EQ(hucre(pencere, b.foy, AnaPencere::SutunBakiye), QString::fromUtf8(b.bakiye));
+        }
+
+        // Sorting by balance orders by the amount, files without a balance first.
+        tablo->sortByColumn(AnaPencere::SutunBakiye, Qt::DescendingOrder);
+        EXPECT_EQ(tablo->item(0, AnaPencere::SutunFoyKodu)->text(), QStringLiteral("1002"));
+        EXPECT_EQ(tablo->item(3, AnaPencere::SutunFoyKodu)->text(), QStringLiteral("1004"));
+    }
+    // The next start finds the database again.
+    AnaPencere sonraki(new QSettings(ayarDosyasi, QSettings::IniFormat));
+    EXPECT_EQ(sonraki.hatirlananAdres(), desk::hatirlanacakAdres(url));
+}
+
+TEST_P(DeskTest, CalculatesTheSelectedFileAndSavesOnRequest) {
+    const QString url = adres("calc");
+    AnaPencere pencere(testAyarlari());
+    ASSERT_TRUE(pencere.veritabaniAc(url));
+    desk::HesapPaneli* panel = pencere.hesapPaneli();
+
+    // Nothing selected: the user is told, nothing runs.
+    EXPECT_FALSE(pencere.seciliFoyuHesapla());
+    EXPECT_EQ(guard.messages().informations().value(0),
+              QStringLiteral("Hesaplanacak föyü listeden seçin."));
+
+    ASSERT_TRUE(pencere.foySec(1001));
+    EXPECT_EQ(pencere.seciliFoyKodu(), 1001);
+    // The date box starts at the file's stored calculation date.
+    EXPECT_EQ(panel->tarihKutusu()->textDate(), QStringLiteral("20241231"));
+
+    panel->tarihKutusu()->setText(QStringLiteral("31.02.2024"));
+    EXPECT_FALSE(pencere.seciliFoyuHesapla());
+    EXPECT_EQ(guard.messages().informations().value(1),
+              QStringLiteral("Hesap tarihi geçerli bir tarih değil: 31.02.2024"));
+
+    // Saved at 30.06.2024: the new date and the summary are stored and the row shows them.
+    panel->tarihKutusu()->setTextDate(QStringLiteral("20240630"));
+    panel->kaydetKutusu()->setChecked(true);
+    ASSERT_TRUE(pencere.seciliFoyuHesapla());
+    EXPECT_TRUE(guard.errors().messages().isEmpty())
+        << guard.errors().messages().join(u'|').toStdString();
+    EXPECT_EQ(saklananTarih(1001), QStringLiteral("20240630"));
+    const std::optional<Money> bakiye = saklananBakiye(1001);
+    ASSERT_TRUE(bakiye.has_value());
+    EXPECT_GT(*bakiye, Money::parse(QStringLiteral("186500")));  // the two claims and more
+    const QString bakiyeMetni = formatNumber(*bakiye, FormatMoneyZero);
+    EXPECT_EQ(hucre(pencere, 1001, AnaPencere::SutunBakiye), bakiyeMetni);
+    EXPECT_EQ(hucre(pencere, 1001, AnaPencere::SutunHesapTarihi), QStringLiteral("30.06.2024"));
+    EXPECT_EQ(pencere.seciliFoyKodu(), 1001);
+
+    // The panel shows the whole summary of that run, the balance among it.
+    const QString gosterilen = panel->gosterilenMetin();
+    EXPECT_TRUE(
+        gosterilen.startsWith(QStringLiteral("Föy 1001, hesap tarihi 30.06.2024 (kaydedildi)\n")))
+        << gosterilen.toStdString();
+    EXPECT_TRUE(gosterilen.contains(QStringLiteral("Güncel bakiye (TL)\t") + bakiyeMetni));
+    clsHesapAna bagimsiz;
+    std::shared_ptr<clsFoyBilgileri> ayni = bagimsiz.TariheGoreHesapla(1001);
+    ASSERT_TRUE(ayni);
+    EXPECT_TRUE(gosterilen.contains(beklenenOzet(ayni->HesapOzeti()))) << gosterilen.toStdString();
+
+    // Without "Kaydet" another date is shown but nothing stored changes.
+    panel->kaydetKutusu()->setChecked(false);
+    panel->tarihKutusu()->setTextDate(QStringLiteral("20241231"));
+    ASSERT_TRUE(pencere.seciliFoyuHesapla());
+    EXPECT_TRUE(panel->baslik()->text().endsWith(QStringLiteral("31.12.2024 (kaydedilmedi)")));
+    EXPECT_EQ(saklananTarih(1001), QStringLiteral("20240630"));
+    EXPECT_EQ(saklananBakiye(1001), bakiye);
+    EXPECT_EQ(hucre(pencere, 1001, AnaPencere::SutunBakiye), bakiyeMetni);
+
+    // A claim without any interest rate: the run's message is shown, line breaks and all.
+    shared().connection().execute(QStringLiteral(
+        "UPDATE tblfoy SET faizorani = 0, faizoranitablosukodu = 0 WHERE foykodu = 1012"));
+    ASSERT_TRUE(pencere.foySec(1012));
+    // A double click on the row runs the calculation too.
+    emit pencere.foyTablosu()->cellDoubleClicked(pencere.foyTablosu()->currentRow(), 0);
+    EXPECT_EQ(panel->mesajKutusu()->toPlainText(),
+              QStringLiteral("05.04.2022 tarihli ve 48.750,60TL tutarlı alacağın faiz başlangıç "
+                             "tarihinde faiz oranı belirsizdir."));
+    EXPECT_EQ(saklananBakiye(1012), std::nullopt);
+
+    // A file deleted since the list was read.
+    shared().connection().execute(QStringLiteral("DELETE FROM tblfoy WHERE foykodu = 1011"));
+    ASSERT_TRUE(pencere.foySec(1011));
+    EXPECT_FALSE(pencere.seciliFoyuHesapla());
+    EXPECT_EQ(guard.messages().informations().last(),
+              QStringLiteral("1011 numaralı föy bulunamadı."));
+    EXPECT_EQ(panel->baslik()->text(), QStringLiteral("Föy 1011 hesaplanamadı."));
+
+    if (GetParam().name == QStringLiteral("SQLite")) {
+        ASSERT_TRUE(pencere.foySec(1001));
+        panel->tarihKutusu()->setTextDate(QStringLiteral("20240630"));
+        panel->kaydetKutusu()->setChecked(true);
+        ASSERT_TRUE(pencere.seciliFoyuHesapla());
+        pencere.show();
+        const QString png = QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("quvhesap-desk.png"));
+        const QImage resim = pencere.grab().toImage();
+        ASSERT_FALSE(resim.isNull());
+        EXPECT_TRUE(resim.save(png, "PNG")) << png.toStdString();
+    }
+}
+
+// The component's windows, recorded instead of shown.
+class KayitliPencereler : public WindowHost {
+public:
+    Money askExchangeRate(const QString&, quint8, const QString&) override { return Money(); }
+    void showBasitHesap(clsHesapAna&) override { acilanlar << QStringLiteral("frmBasitHesap"); }
+    void showBatchUpdate(clsHesapAna&) override {
+        acilanlar << QStringLiteral("frmTopluFoyGunle");
+        // What a bulk update leaves behind: a stored summary.
+        shared().connection().upsertRow(QStringLiteral("tblfoy_hesap"), {QStringLiteral("foykodu")},
+                                        {{QStringLiteral("foykodu"), 1007},
+                                         {QStringLiteral("bakiye_guncel_tl"),
+                                          Money::parse(QStringLiteral("1500")).toSqlValue()}});
+    }
+    void showWizard(clsHesapAna&, qint32 FoyKodu) override {
+        acilanlar << QStringLiteral("frmOdemePlani %1").arg(FoyKodu);
+    }
+    QStringList acilanlar;
+};
+
+TEST_P(DeskTest, OpensTheComponentWindowsAndShowsTheirErrors) {
+    const QString url = adres("windows");
+    auto pencereler = std::make_shared<KayitliPencereler>();
+    shared().setWindowHost(pencereler);
+    AnaPencere pencere(testAyarlari());
+
+    // Without a database nothing opens.
+    pencere.basitFaizHesabi();
+    pencere.topluFoyGuncelleme();
+    pencere.odemePlani();
+    EXPECT_EQ(guard.messages().informations(),
+              QStringList(3, QStringLiteral("Önce bir veritabanı açın.")));
+    EXPECT_TRUE(pencereler->acilanlar.isEmpty());
+
+    ASSERT_TRUE(pencere.veritabaniAc(url));
+    guard.messages().clear();
+    pencere.odemePlani();
+    EXPECT_EQ(guard.messages().informations(),
+              QStringList{QStringLiteral("Ödeme planı için listeden bir föy seçin.")});
+    ASSERT_TRUE(pencere.foySec(1003));
+    pencere.odemePlani();
+    pencere.basitFaizHesabi();
+    pencere.topluFoyGuncelleme();
+    EXPECT_EQ(pencereler->acilanlar.join(u'|'),
+              QStringLiteral("frmOdemePlani 1003|frmBasitHesap|frmTopluFoyGunle"));
+    // The list shows what the bulk update stored and keeps the selection.
+    EXPECT_EQ(hucre(pencere, 1007, AnaPencere::SutunBakiye), QStringLiteral("1.500,00"));
+    EXPECT_EQ(pencere.seciliFoyKodu(), 1003);
+    EXPECT_TRUE(guard.errors().messages().isEmpty());
+
+    // Where no window can be shown, each operation's error reaches the error reporter.
+    shared().setWindowHost(std::make_shared<NoUserWindowHost>());
+    pencere.basitFaizHesabi();
+    pencere.topluFoyGuncelleme();
+    pencere.odemePlani();
+    const QStringList hatalar = guard.errors().messages();
+    ASSERT_EQ(hatalar.size(), 3) << hatalar.join(u'|').toStdString();
+    struct {
+        const char* kaynak;
+        const char* pencere;
+    } beklenen[] = {{"quvHesapDesk.AnaPencere.basitFaizHesabi", "frmBasitHesap"},
+                    {"Hesap.clsHesapAna.BatchUpdate", "frmTopluFoyGunle"},
+                    {"quvHesapDesk.AnaPencere.odemePlani", "frmOdemePlani"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(hatalar[i].startsWith(QStringLiteral("Hatanın oluştuğu yer : ") +
+                                          QString::fromLatin1(beklenen[i].kaynak) + u'\r'))
+            << hatalar[i].toStdString();
+        EXPECT_TRUE(hatalar[i].contains(QString::fromLatin1(beklenen[i].pencere)))
+            << hatalar[i].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DeskTest, ::testing::ValuesIn(test::availableBackends()),
+                         [](const auto& info) {
+                             return test::backendName(info.param).toStdString();
+                         });
+
+TEST(DeskOpen, AFailedOpenIsToldAndKeepsTheOpenDatabase) {
+    test::SharedStateGuard guard;
+    const test::Backend sqlite = test::availableBackends().front();
+    const QString demo = demoDatabase(sqlite, QStringLiteral("open_demo"));
+    QSettings* ayarlar = testAyarlari();
+    AnaPencere pencere(ayarlar);
+    ASSERT_TRUE(pencere.veritabaniAc(demo));
+    const QString baslik = pencere.windowTitle();
+
+    const QString yok = test::scratchPath(QStringLiteral("desk-yok.sqlite"));
+    const QString metin = test::scratchPath(QStringLiteral("desk-metin.sqlite"));
+    {
+        QFile dosya(metin);
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        dosya.write(QByteArray(4096, 'x'));
+    }
+    const QString baska = test::scratchPath(QStringLiteral("desk-baska.sqlite"));
+    Database::open(baska, Database::OpenMode::CreateIfMissing)
+        ->execute(QStringLiteral("CREATE TABLE tblfoy (foykodu INTEGER)"));
+
+    struct {
+        QString adres;
+        const char* mesajBasi;
+    } durumlar[] = {
+        {QStringLiteral("  "), "Açılacak veritabanını yazın ya da bir SQLite dosyası seçin."},
+        {yok, "Veritabanı açılamadı.\rVeritabanı dosyası bulunamadı: "},
+        {QStringLiteral("mysql://sunucu/icra"),
+         "Veritabanı açılamadı.\rTanınmayan veritabanı adresi"},
+        {QStringLiteral("postgresql://quvtest:gizli@127.0.0.1:1/icra"),
+         "Veritabanı açılamadı (postgresql://quvtest:***@127.0.0.1:1/icra)"},
+        {metin, "Veritabanı açılamadı.\r"},
+        {baska, "Veritabanının tabloları quvHesap'ın beklediği gibi değil; veritabanı açılmadı.\r"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.adres.toStdString());
+        guard.messages().clear();
+        EXPECT_FALSE(pencere.veritabaniAc(d.adres));
+        ASSERT_EQ(guard.messages().informations().size(), 1);
+        const QString mesaj = guard.messages().informations().first();
+        EXPECT_TRUE(mesaj.startsWith(QString::fromUtf8(d.mesajBasi))) << mesaj.toStdString();
+        EXPECT_FALSE(mesaj.contains(QStringLiteral("gizli")));
+        EXPECT_TRUE(pencere.veritabaniAcik());
+        EXPECT_EQ(pencere.foyTablosu()->rowCount(), 12);
+        EXPECT_EQ(pencere.windowTitle(), baslik);
+        EXPECT_EQ(pencere.hatirlananAdres(), demo);
+        EXPECT_TRUE(shared().connection().url().path == demo);
+    }
+    EXPECT_TRUE(guard.errors().messages().isEmpty());
+
+    // An empty database is set up only when the user agrees.
+    const QString bos = test::scratchPath(QStringLiteral("desk-bos.sqlite"));
+    {
+        QFile dosya(bos);
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    }
+    guard.messages().clear();
+    guard.messages().queueAnswer(false);
+    EXPECT_FALSE(pencere.veritabaniAc(bos));
+    EXPECT_EQ(guard.messages().questions().size(), 1);
+    EXPECT_EQ(pencere.foyTablosu()->rowCount(), 12);
+    guard.messages().queueAnswer(true);
+    EXPECT_TRUE(pencere.veritabaniAc(bos));
+    EXPECT_EQ(pencere.foyTablosu()->rowCount(), 0);
+    EXPECT_EQ(Schema::compare(shared().connection()).state, Schema::Comparison::State::Complete);
+    EXPECT_EQ(pencere.hatirlananAdres(), bos);
+}
+
+TEST(DeskOpen, RemembersAddressesWithoutPasswords) {
+    struct {
+        QString adres;
+        QString hatirlanan;
+    } durumlar[] = {
+        {QStringLiteral("postgresql://ali:s3cr3t@db.local:5433/icra?sslmode=require"),
+         QStringLiteral("postgresql://ali@db.local:5433/icra?sslmode=require")},
+        {QStringLiteral("postgresql://ali@db.local/icra"),
+         QStringLiteral("postgresql://ali@db.local/icra")},
+        {QStringLiteral(
+             "odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=ofis;UID=ali;PWD=s3cr3t;"
+             "DATABASE=icra"),
+         QStringLiteral("odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=ofis;UID=ali;"
+                        "DATABASE=icra")},
+        {QStringLiteral("odbc:DSN=Ofis; Password = s3cr3t"), QStringLiteral("odbc:DSN=Ofis")},
+        {QStringLiteral("veri/icra.sqlite"),
+         QDir::current().absoluteFilePath(QStringLiteral("veri/icra.sqlite"))},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(desk::hatirlanacakAdres(d.adres), d.hatirlanan);
+}
+
+}  // namespace
+}  // namespace quv
