@@ -4,12 +4,16 @@
 #include "engine/SharedState.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 namespace quv::cli {
 int batch(const QStringList& arguments);
 int calc(const QStringList& arguments);
 int initDb(const QStringList& arguments);
 int interest(const QStringList& arguments);
+bool interestNeedsGui(int argc, char** argv);
 int notifyRefresh(const QStringList& arguments);
 }  // namespace quv::cli
 
@@ -22,6 +26,11 @@ const char* const kUsage =
     "  calc            --db <yol-veya-adres> --foy N [--date YYYYAAGG] [--save] [--no-run]\n"
     "                  [--tiered] [--official-only] [--json]  Föyü hesaplar.\n"
     "  init-db         --db <yol-veya-adres>              Veritabanı tablolarını oluşturur.\n"
+    "  interest        --principal A (--rate R | --table KOD [--yearly]) --start YYYYAAGG\n"
+    "                  --date YYYYAAGG [--enforcement YYYYAAGG] [--interest-free B]\n"
+    "                  [--debtors N] [--fees] [--fee-detail] [--days 360|365] [--detail]\n"
+    "                  [--db <yol-veya-adres>] [--xlsx DOSYA] [--pdf DOSYA] [--json]\n"
+    "                  Basit faiz hesabı yapar.\n"
     "  notify-refresh  --db <yol-veya-adres> [--foy N]    Tebligat takip bilgilerini tazeler.\n"
     "\n"
     "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
@@ -58,7 +67,15 @@ int run(QStringList arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Only a run that lays out a PDF needs fonts, and with them a GUI application; it
+    // uses the offscreen platform, so no display is needed.
+    std::unique_ptr<QCoreApplication> app;
+    if (quv::cli::interestNeedsGui(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("quvhesap"));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty() || arguments.first() == QStringLiteral("--help") ||
