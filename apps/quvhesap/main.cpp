@@ -15,6 +15,7 @@ int initDb(const QStringList& arguments);
 int interest(const QStringList& arguments);
 bool interestNeedsGui(int argc, char** argv);
 int notifyRefresh(const QStringList& arguments);
+int plan(const QStringList& arguments);
 }  // namespace quv::cli
 
 namespace {
@@ -32,6 +33,12 @@ const char* const kUsage =
     "                  [--db <yol-veya-adres>] [--xlsx DOSYA] [--pdf DOSYA] [--json]\n"
     "                  Basit faiz hesabı yapar.\n"
     "  notify-refresh  --db <yol-veya-adres> [--foy N]    Tebligat takip bilgilerini tazeler.\n"
+    "  plan            --db <yol-veya-adres> --foy N (--count K --first YYYYAAGG |\n"
+    "                  --amount A --first YYYYAAGG | --manual YYYYAAGG=TUTAR ...)\n"
+    "                  [--down-payment P] [--period N] [--unit gun|ay|yil] [--by-hand]\n"
+    "                  [--no-interest] [--discount YÜZDE] [--rate R] [--last-into-previous]\n"
+    "                  [--save-commitments --debtor KOD [--agenda] [--at-office]] [--json]\n"
+    "                  Ödeme planı hesaplar.\n"
     "\n"
     "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
     "ya da odbc:<ODBC bağlantı metni>.";
@@ -49,6 +56,8 @@ int run(QStringList arguments) {
             return quv::cli::interest(arguments);
         if (command == QStringLiteral("notify-refresh"))
             return quv::cli::notifyRefresh(arguments);
+        if (command == QStringLiteral("plan"))
+            return quv::cli::plan(arguments);
         quv::cli::printErr(QStringLiteral("Bilinmeyen komut: ") + command);
         quv::cli::printErr(QString::fromUtf8(kUsage));
         return quv::cli::ExitUsage;
