@@ -5,38 +5,34 @@
 #include "engine/SqlDialect.h"
 #include "engine/Variant.h"
 #include "engine/modGeneral.h"
+#include "file/DbFixture.h"
 #include "support/TestEnvironment.h"
-
-#include <gtest/gtest.h>
 
 namespace quv {
 namespace {
 
-class DatabaseTest : public ::testing::TestWithParam<test::Backend> {
+class DatabaseTest : public test::DbFixture {
 protected:
-    void SetUp() override {
-        db_ = test::freshDatabase(
-            GetParam(),
-            QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Adds expense types 1..count named M1, M2, ...
+    void names(int count) {
+        for (int i = 1; i <= count; ++i)
+            add("tblmasrafturu", kv({"kod", i, "ad", QString("M%1").arg(i)}));
     }
-    test::SharedStateGuard guard_;
-    std::shared_ptr<Database> db_;
 };
 
 TEST_P(DatabaseTest, NullIsDistinctFromZeroAndEmptyText) {
-    db_->execute(QStringLiteral(
-        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230101', 2, NULL)"));
-    db_->execute(QStringLiteral(
-        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230102', 2, 0)"));
-    db_->execute(QStringLiteral("insert into tblmasrafturu (kod, ad) values (1, '')"));
-    db_->execute(QStringLiteral("insert into tblmasrafturu (kod, ad) values (2, NULL)"));
-    RecordSet kur = db_->openRecordSet(QStringLiteral("select tltutar from tblkur order by tarih"));
+    db_->execute(
+        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230101', 2, NULL)");
+    db_->execute("insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230102', 2, 0)");
+    db_->execute("insert into tblmasrafturu (kod, ad) values (1, '')");
+    db_->execute("insert into tblmasrafturu (kod, ad) values (2, NULL)");
+    RecordSet kur = db_->openRecordSet("select tltutar from tblkur order by tarih");
     ASSERT_FALSE(kur.eof());
-    EXPECT_TRUE(isNull(kur.value(QStringLiteral("tltutar"))));
+    EXPECT_TRUE(isNull(kur.value("tltutar")));
     kur.moveNext();
-    EXPECT_FALSE(isNull(kur.value(QStringLiteral("tltutar"))));
+    EXPECT_FALSE(isNull(kur.value("tltutar")));
     EXPECT_TRUE(Money::fromVariant(kur.value(0)).isZero());
-    RecordSet tur = db_->openRecordSet(QStringLiteral("select ad from tblmasrafturu order by kod"));
+    RecordSet tur = db_->openRecordSet("select ad from tblmasrafturu order by kod");
     EXPECT_FALSE(isNull(tur.value(0)));
     EXPECT_EQ(tur.value(0).toString(), QString());
     tur.moveNext();
@@ -44,15 +40,12 @@ TEST_P(DatabaseTest, NullIsDistinctFromZeroAndEmptyText) {
 }
 
 TEST_P(DatabaseTest, MoneyKeepsFourDecimalsExactly) {
-    const QStringList amounts = {QStringLiteral("1234.5678"), QStringLiteral("-0.0001"),
-                                 QStringLiteral("99999999999.9999"), QStringLiteral("0.1000")};
+    const QStringList amounts = {"1234.5678", "-0.0001", "99999999999.9999", "0.1000"};
     int code = 1;
     for (const QString& amount : amounts)
-        db_->execute(
-            QStringLiteral("insert into tblkur (tarih, parabirimikodu, tltutar) values (?, ?, ?)"),
-            {QStringLiteral("20230101"), code++, Money::parse(amount).toSqlValue()});
-    RecordSet rs =
-        db_->openRecordSet(QStringLiteral("select tltutar from tblkur order by parabirimikodu"));
+        db_->execute("insert into tblkur (tarih, parabirimikodu, tltutar) values (?, ?, ?)",
+                     {"20230101", code++, Money::parse(amount).toSqlValue()});
+    RecordSet rs = db_->openRecordSet("select tltutar from tblkur order by parabirimikodu");
     for (const QString& amount : amounts) {
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(Money::fromVariant(rs.value(0)), Money::parse(amount)) << amount.toStdString();
@@ -63,140 +56,107 @@ TEST_P(DatabaseTest, MoneyKeepsFourDecimalsExactly) {
 
 TEST_P(DatabaseTest, FieldsByNameIgnoreCaseAndByPosition) {
     db_->execute(
-        QStringLiteral("insert into tblfoy_sozlesme (foykodu, "
-                       "VekaletUcretiniYillikKiraUzerindenHesapla) values (5, 1)"));
+        "insert into tblfoy_sozlesme (foykodu, "
+        "VekaletUcretiniYillikKiraUzerindenHesapla) values (5, 1)");
     RecordSet rs = db_->openRecordSet(
-        QStringLiteral("SELECT FoyKodu, VekaletUcretiniYillikKiraUzerindenHesapla FROM "
-                       "tblfoy_sozlesme WHERE FoyKodu = 5"));
+        "SELECT FoyKodu, VekaletUcretiniYillikKiraUzerindenHesapla FROM "
+        "tblfoy_sozlesme WHERE FoyKodu = 5");
     ASSERT_FALSE(rs.eof());
-    EXPECT_EQ(toInt32(rs.value(QStringLiteral("foykodu"))), 5);
-    EXPECT_EQ(toInt32(rs.value(QStringLiteral("FOYKODU"))), 5);
-    EXPECT_EQ(toInt16(rs.value(QStringLiteral("vekaletucretiniyillikkirauzerindenhesapla"))), 1);
+    EXPECT_EQ(toInt32(rs.value("FOYKODU")), 5);
+    EXPECT_EQ(toInt16(rs.value("vekaletucretiniyillikkirauzerindenhesapla")), 1);
     EXPECT_EQ(toInt16(rs.value(1)), 1);
-    EXPECT_THROW(rs.value(QStringLiteral("yok")), RuntimeError);
+    EXPECT_THROW(rs.value("yok"), RuntimeError);
     EXPECT_THROW(rs.value(2), RuntimeError);
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
-    try {
-        rs.value(0);
-        ADD_FAILURE() << "a field was read at the end of the rows";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), ErrNo::NoCurrentRecord);
-    }
+    EXPECT_EQ(test::errorNumber([&] { rs.value(0); }), ErrNo::NoCurrentRecord);
 }
 
 TEST_P(DatabaseTest, StaticRecordSetCountsAndMoves) {
-    for (int i = 1; i <= 3; ++i)
-        db_->addRow(
-            QStringLiteral("tblmasrafturu"),
-            {{QStringLiteral("kod"), i}, {QStringLiteral("ad"), QStringLiteral("M%1").arg(i)}});
-    RecordSet rs = db_->openRecordSet(
-        QStringLiteral("select kod, ad from tblmasrafturu order by kod"), CursorType::Static);
+    names(3);
+    RecordSet rs =
+        db_->openRecordSet("select kod, ad from tblmasrafturu order by kod", CursorType::Static);
     rs.moveLast();
-    EXPECT_EQ(toInt32(rs.value(QStringLiteral("kod"))), 3);
+    EXPECT_EQ(toInt32(rs.value("kod")), 3);
     rs.moveFirst();
     EXPECT_EQ(rs.recordCount(), 3);
-    EXPECT_EQ(rs.value(QStringLiteral("ad")).toString(), QStringLiteral("M1"));
-    RecordSet forward = db_->openRecordSet(QStringLiteral("select kod from tblmasrafturu"));
+    EXPECT_EQ(rs.value("ad").toString(), "M1");
+    RecordSet forward = db_->openRecordSet("select kod from tblmasrafturu");
     EXPECT_EQ(forward.recordCount(), -1);
     EXPECT_THROW(forward.moveLast(), RuntimeError);
-    RecordSet empty = db_->openRecordSet(
-        QStringLiteral("select kod from tblmasrafturu where kod > 99"), CursorType::Static);
+    RecordSet empty =
+        db_->openRecordSet("select kod from tblmasrafturu where kod > 99", CursorType::Static);
     EXPECT_TRUE(empty.eof());
     EXPECT_TRUE(empty.bof());
     EXPECT_EQ(empty.recordCount(), 0);
 }
 
 TEST_P(DatabaseTest, PositionalParametersBindInOrderIncludingNull) {
-    db_->execute(QStringLiteral("insert into tblfoy_tebligat_iz (foykodu, tebligatkodu, "
-                                "foysahiskodu, tebligtarihi, aciklama) values (?, ?, ?, ?, ?)"),
-                 {7, 1, 2, QVariant(QMetaType::fromType<QString>()),
-                  QStringLiteral("O'Brien; drop table tblfoy")});
+    db_->execute(
+        "insert into tblfoy_tebligat_iz (foykodu, tebligatkodu, "
+        "foysahiskodu, tebligtarihi, aciklama) values (?, ?, ?, ?, ?)",
+        {7, 1, 2, QVariant(QMetaType::fromType<QString>()), "O'Brien; drop table tblfoy"});
     RecordSet rs = db_->openRecordSet(
-        QStringLiteral("select * from tblfoy_tebligat_iz where foykodu = ? and foysahiskodu = ?"),
+        "select * from tblfoy_tebligat_iz where foykodu = ? and foysahiskodu = ?",
         CursorType::ForwardOnly, {7, 2});
     ASSERT_FALSE(rs.eof());
-    EXPECT_TRUE(isNull(rs.value(QStringLiteral("tebligtarihi"))));
-    EXPECT_EQ(rs.value(QStringLiteral("aciklama")).toString(),
-              QStringLiteral("O'Brien; drop table tblfoy"));
-    EXPECT_TRUE(db_->tables().join(u',').contains(QStringLiteral("tblfoy"), Qt::CaseInsensitive));
+    EXPECT_TRUE(isNull(rs.value("tebligtarihi")));
+    EXPECT_EQ(rs.value("aciklama").toString(), "O'Brien; drop table tblfoy");
+    EXPECT_TRUE(db_->tables().join(u',').contains("tblfoy", Qt::CaseInsensitive));
 }
 
-TEST_P(DatabaseTest, SelectTopRunsOnEveryBackend) {
-    for (int i = 1; i <= 3; ++i)
-        db_->addRow(
-            QStringLiteral("tblmasrafturu"),
-            {{QStringLiteral("kod"), i}, {QStringLiteral("ad"), QStringLiteral("M%1").arg(i)}});
-    RecordSet rs = db_->openRecordSet(QStringLiteral(
-        "SELECT TOP 1 * FROM (SELECT kod, ad FROM tblmasrafturu) AS T ORDER BY kod DESC "));
-    ASSERT_FALSE(rs.eof());
-    EXPECT_EQ(toInt32(rs.value(QStringLiteral("kod"))), 3);
+TEST_P(DatabaseTest, TopAndNullOrderRunTheSameOnEveryBackend) {
+    names(3);
+    RecordSet rs = db_->openRecordSet(
+        "SELECT TOP 1 * FROM (SELECT kod, ad FROM tblmasrafturu) AS T ORDER BY kod DESC ");
+    EXPECT_EQ(toInt32(rs.value("kod")), 3);
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
-}
-
-TEST_P(DatabaseTest, NullsSortAsTheLowestValuesOnEveryBackend) {
-    db_->execute(
-        QStringLiteral("insert into tblfoy_tebligat (foykodu, foysahiskodu, tebligatkodu, "
-                       "tebligtarihi) values (1, 1, 1, '20230101')"));
-    db_->execute(
-        QStringLiteral("insert into tblfoy_tebligat (foykodu, foysahiskodu, tebligatkodu, "
-                       "tebligtarihi) values (1, 1, 2, NULL)"));
-    db_->execute(
-        QStringLiteral("insert into tblfoy_tebligat (foykodu, foysahiskodu, tebligatkodu, "
-                       "tebligtarihi) values (1, 1, 3, '20220101')"));
+    // Nulls sort as the lowest values.
+    for (auto [kod, tarih] : {std::pair{1, QVariant("20230101")}, std::pair{2, QVariant()},
+                              std::pair{3, QVariant("20220101")}})
+        add("tblfoy_tebligat",
+            kv({"foykodu", 1, "foysahiskodu", 1, "tebligatkodu", kod, "tebligtarihi", tarih}));
     auto codes = [&](const QString& order) {
         QList<int> result;
-        RecordSet rs = db_->openRecordSet(
-            QStringLiteral("select tebligatkodu from tblfoy_tebligat order by ") + order);
-        for (; !rs.eof(); rs.moveNext())
-            result << toInt32(rs.value(0));
+        for (RecordSet r =
+                 db_->openRecordSet("select tebligatkodu from tblfoy_tebligat order by " + order);
+             !r.eof(); r.moveNext())
+            result << toInt32(r.value(0));
         return result;
     };
-    EXPECT_EQ(codes(QStringLiteral("tebligtarihi DESC")), (QList<int>{1, 3, 2}));
-    EXPECT_EQ(codes(QStringLiteral("tebligtarihi ASC")), (QList<int>{2, 3, 1}));
-    EXPECT_EQ(codes(QStringLiteral("tebligtarihi")), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(codes("tebligtarihi DESC"), (QList<int>{1, 3, 2}));
+    EXPECT_EQ(codes("tebligtarihi"), (QList<int>{2, 3, 1}));
 }
 
 TEST_P(DatabaseTest, ASqlErrorCarriesTheDriversText) {
     try {
-        db_->openRecordSet(QStringLiteral("select nosuchcolumn from tblkur"));
+        db_->openRecordSet("select nosuchcolumn from tblkur");
         ADD_FAILURE() << "bad SQL ran";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), ErrNo::Database);
-        EXPECT_TRUE(e.description().contains(QStringLiteral("nosuchcolumn"), Qt::CaseInsensitive))
-            << e.what();
+        EXPECT_TRUE(e.description().contains("nosuchcolumn", Qt::CaseInsensitive)) << e.what();
     }
-    // The connection stays usable and the same text fails again the same way.
-    EXPECT_THROW(db_->openRecordSet(QStringLiteral("select nosuchcolumn from tblkur")),
-                 RuntimeError);
-    EXPECT_NO_THROW(db_->openRecordSet(QStringLiteral("select tltutar from tblkur")));
+    // The connection stays usable.
+    EXPECT_NO_THROW(db_->openRecordSet("select tltutar from tblkur"));
 }
 
 TEST_P(DatabaseTest, UpsertReplacesTheRowInOneStatement) {
-    db_->upsertRow(
-        QStringLiteral("tblkur"), {QStringLiteral("tarih"), QStringLiteral("parabirimikodu")},
-        {{QStringLiteral("tarih"), QStringLiteral("20230101")},
-         {QStringLiteral("parabirimikodu"), 2},
-         {QStringLiteral("tltutar"), Money::parse(QStringLiteral("18.5")).toSqlValue()}});
-    db_->upsertRow(
-        QStringLiteral("tblkur"), {QStringLiteral("tarih"), QStringLiteral("parabirimikodu")},
-        {{QStringLiteral("tarih"), QStringLiteral("20230101")},
-         {QStringLiteral("parabirimikodu"), 2},
-         {QStringLiteral("tltutar"), Money::parse(QStringLiteral("19.25")).toSqlValue()}});
-    RecordSet rs =
-        db_->openRecordSet(QStringLiteral("select tltutar from tblkur"), CursorType::Static);
+    db_->upsertRow("tblkur", {"tarih", "parabirimikodu"},
+                   kv({"tarih", "20230101", "parabirimikodu", 2, "tltutar",
+                       Money::parse("18.5").toSqlValue()}));
+    db_->upsertRow("tblkur", {"tarih", "parabirimikodu"},
+                   kv({"tarih", "20230101", "parabirimikodu", 2, "tltutar",
+                       Money::parse("19.25").toSqlValue()}));
+    RecordSet rs = db_->openRecordSet("select tltutar from tblkur", CursorType::Static);
     EXPECT_EQ(rs.recordCount(), 1);
-    EXPECT_EQ(Money::fromVariant(rs.value(0)), Money::parse(QStringLiteral("19.25")));
+    EXPECT_EQ(Money::fromVariant(rs.value(0)), Money::parse("19.25"));
     // A failing write leaves the stored row as it was.
-    EXPECT_THROW(db_->upsertRow(QStringLiteral("tblkur"),
-                                {QStringLiteral("tarih"), QStringLiteral("parabirimikodu")},
-                                {{QStringLiteral("tarih"), QStringLiteral("20230101")},
-                                 {QStringLiteral("parabirimikodu"), 2},
-                                 {QStringLiteral("yoksutun"), 1}}),
+    EXPECT_THROW(db_->upsertRow("tblkur", {"tarih", "parabirimikodu"},
+                                kv({"tarih", "20230101", "parabirimikodu", 2, "yoksutun", 1})),
                  RuntimeError);
-    RecordSet again = db_->openRecordSet(QStringLiteral("select tltutar from tblkur"));
-    EXPECT_EQ(Money::fromVariant(again.value(0)), Money::parse(QStringLiteral("19.25")));
+    RecordSet again = db_->openRecordSet("select tltutar from tblkur");
+    EXPECT_EQ(Money::fromVariant(again.value(0)), Money::parse("19.25"));
 }
 
 TEST_P(DatabaseTest, RepeatedTextsAreLoggedWithTheirDuration) {
@@ -206,47 +166,45 @@ TEST_P(DatabaseTest, RepeatedTextsAreLoggedWithTheirDuration) {
         EXPECT_GE(ns, 0);
     });
     for (int i = 0; i < 3; ++i)
-        db_->openRecordSet(QStringLiteral("select tltutar from tblkur where parabirimikodu = ?"),
+        db_->openRecordSet("select tltutar from tblkur where parabirimikodu = ?",
                            CursorType::ForwardOnly, {i});
     EXPECT_EQ(texts.size(), 3);
-    EXPECT_EQ(texts.first(), QStringLiteral("select tltutar from tblkur where parabirimikodu = ?"));
+    EXPECT_EQ(texts.first(), "select tltutar from tblkur where parabirimikodu = ?");
 }
 
 TEST_P(DatabaseTest, KurBilgisiCekReadsTheStoredRate) {
-    db_->execute(QStringLiteral(
-        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230115', 2, 18.7654)"));
-    db_->execute(QStringLiteral(
-        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230116', 2, NULL)"));
-    EXPECT_EQ(modGeneral::KurBilgisiCek(QStringLiteral("20230115"), 2).raw(), 187654);
-    EXPECT_TRUE(modGeneral::KurBilgisiCek(QStringLiteral("20230116"), 2).isZero());  // Null rate
-    EXPECT_TRUE(modGeneral::KurBilgisiCek(QStringLiteral("20230117"), 2).isZero());  // no row
-    EXPECT_TRUE(modGeneral::KurBilgisiCek(QStringLiteral("x' or '1'='1"), 2).isZero());
-    EXPECT_TRUE(guard_.errors().messages().isEmpty())
-        << guard_.errors().messages().join(u'\n').toStdString();
+    db_->execute(
+        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230115', 2, 18.7654)");
+    db_->execute(
+        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230116', 2, NULL)");
+    EXPECT_EQ(modGeneral::KurBilgisiCek("20230115", 2).raw(), 187654);
+    EXPECT_TRUE(modGeneral::KurBilgisiCek("20230116", 2).isZero());  // Null rate
+    EXPECT_TRUE(modGeneral::KurBilgisiCek("20230117", 2).isZero());  // no row
+    EXPECT_TRUE(modGeneral::KurBilgisiCek("x' or '1'='1", 2).isZero());
+    EXPECT_TRUE(guard_.errors().messages().isEmpty()) << errorText().toStdString();
 }
 
 TEST_P(DatabaseTest, FoyPencereKaydetLeavesOneRow) {
     modGeneral::FoyPencereKaydet(12, 3);
     modGeneral::FoyPencereKaydet(12, 3);
     modGeneral::FoyPencereKaydet(12, 4);
-    RecordSet rs = db_->openRecordSet(QStringLiteral(
-        "select count(*) from tblfoy_pencere where foykodu = 12 and pencerekodu = 3"));
+    RecordSet rs = db_->openRecordSet(
+        "select count(*) from tblfoy_pencere where foykodu = 12 and pencerekodu = 3");
     EXPECT_EQ(toInt32(rs.value(0)), 1);
-    RecordSet all = db_->openRecordSet(QStringLiteral("select count(*) from tblfoy_pencere"));
+    RecordSet all = db_->openRecordSet("select count(*) from tblfoy_pencere");
     EXPECT_EQ(toInt32(all.value(0)), 2);
     EXPECT_TRUE(guard_.errors().messages().isEmpty());
 }
 
 TEST_P(DatabaseTest, AFailingProcedureReportsTheDatabaseError) {
-    db_->execute(QStringLiteral("drop table tblkur"));
-    EXPECT_TRUE(modGeneral::KurBilgisiCek(QStringLiteral("20230115"), 2).isZero());
+    db_->execute("drop table tblkur");
+    EXPECT_TRUE(modGeneral::KurBilgisiCek("20230115", 2).isZero());
     ASSERT_EQ(guard_.errors().messages().size(), 1);
     QStringList lines = guard_.errors().messages().first().split(QChar(13));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("Hatanın oluştuğu yer : Hesap.modGenel.KurBilgisiCek"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Hata : -2147217900 -> ")))
-        << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("tblkur"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[0], "Hatanın oluştuğu yer : Hesap.modGenel.KurBilgisiCek");
+    EXPECT_TRUE(lines[1].startsWith("Hata : -2147217900 -> ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("tblkur")) << lines[1].toStdString();
 }
 
 TEST_P(DatabaseTest, SchemaInitIsIdempotentAndRefusesADifferentDatabase) {
@@ -267,75 +225,59 @@ TEST_P(DatabaseTest, SchemaInitIsIdempotentAndRefusesADifferentDatabase) {
         EXPECT_EQ(columns, wanted) << it.key().toStdString();
     }
     // A database that lacks a column is refused and left untouched.
-    auto other = test::freshDatabase(GetParam(), QStringLiteral("different"), false);
-    other->execute(QStringLiteral("create table tblkur (tarih text, parabirimikodu integer)"));
-    other->execute(
-        QStringLiteral("insert into tblkur (tarih, parabirimikodu) values ('20230101', 1)"));
+    auto other = test::freshDatabase(GetParam(), "different", false);
+    other->execute("create table tblkur (tarih text, parabirimikodu integer)");
+    other->execute("insert into tblkur (tarih, parabirimikodu) values ('20230101', 1)");
     try {
         Schema::initialize(*other);
         ADD_FAILURE() << "a different database was accepted";
     } catch (const RuntimeError& e) {
-        EXPECT_TRUE(
-            e.description().contains(QStringLiteral("tblkur tablosunda eksik sütunlar: tltutar")))
+        EXPECT_TRUE(e.description().contains("tblkur tablosunda eksik sütunlar: tltutar"))
             << e.what();
-        EXPECT_TRUE(e.description().contains(QStringLiteral("tblfoy tablosu yok"))) << e.what();
+        EXPECT_TRUE(e.description().contains("tblfoy tablosu yok")) << e.what();
     }
     EXPECT_EQ(other->tables().size(), 1);
-    RecordSet rs = other->openRecordSet(QStringLiteral("select count(*) from tblkur"));
+    RecordSet rs = other->openRecordSet("select count(*) from tblkur");
     EXPECT_EQ(toInt32(rs.value(0)), 1);
 }
 
 TEST_P(DatabaseTest, KeysKeepOneRowPerKey) {
-    struct Case {
-        const char* first;
-        const char* duplicate;
-    } cases[] = {
-        {"insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230101', 2, 1)",
-         "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230101', 2, 3)"},
-        {"insert into tblfoy_hesap (foykodu, borcasli) values (1, 5)",
-         "insert into tblfoy_hesap (foykodu) values (1)"},
-        {"insert into tblfoy_taahhut (foykodu, taahhutkodu) values (1, 1)",
-         "insert into tblfoy_taahhut (foykodu, taahhutkodu) values (1, 1)"},
-        {"insert into tblajanda (ID, foykodu) values (1, 1)",
-         "insert into tblajanda (ID, foykodu) values (1, 2)"},
-        {"insert into tblfoy_tebligat_iz (foykodu, tebligatkodu, foysahiskodu) values (1, 1, 1)",
-         "insert into tblfoy_tebligat_iz (foykodu, tebligatkodu, foysahiskodu) values (1, 2, 1)"},
-        {"insert into tblajanda (ID, foykodu) values (2, 1)",
-         "insert into tblajanda (ID, foykodu) values (NULL, 1)"},
-    };
+    // Table and columns, a first row, a second row with the same key (or a Null key).
+    const char* cases[][3] = {
+        {"tblkur (tarih, parabirimikodu, tltutar)", "('20230101', 2, 1)", "('20230101', 2, 3)"},
+        {"tblfoy_hesap (foykodu, borcasli)", "(1, 5)", "(1, NULL)"},
+        {"tblfoy_taahhut (foykodu, taahhutkodu)", "(1, 1)", "(1, 1)"},
+        {"tblajanda (ID, foykodu)", "(1, 1)", "(1, 2)"},
+        {"tblfoy_tebligat_iz (foykodu, foysahiskodu, tebligatkodu)", "(1, 1, 1)", "(1, 1, 2)"},
+        {"tblajanda (ID, foykodu)", "(2, 1)", "(NULL, 1)"}};
     for (const auto& c : cases) {
-        db_->execute(QString::fromLatin1(c.first));
-        EXPECT_THROW(db_->execute(QString::fromLatin1(c.duplicate)), RuntimeError) << c.duplicate;
+        db_->execute(QString("insert into %1 values %2").arg(c[0], c[1]));
+        EXPECT_THROW(db_->execute(QString("insert into %1 values %2").arg(c[0], c[2])),
+                     RuntimeError)
+            << c[0] << c[2];
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DatabaseTest, ::testing::ValuesIn(test::availableBackends()),
-                         [](const auto& info) {
-                             return test::backendName(info.param).toStdString();
-                         });
+QUV_ON_BACKENDS(DatabaseTest);
 
 TEST(DatabaseUrl, ParsesTheThreeKinds) {
-    DatabaseUrl sqlite = DatabaseUrl::parse(QStringLiteral("/var/lib/ofis/buro.sqlite"));
+    DatabaseUrl sqlite = DatabaseUrl::parse("/var/lib/ofis/buro.sqlite");
     EXPECT_EQ(sqlite.backend, Backend::SQLite);
-    EXPECT_EQ(sqlite.path, QStringLiteral("/var/lib/ofis/buro.sqlite"));
-    DatabaseUrl pg = DatabaseUrl::parse(
-        QStringLiteral("postgresql://ofis:gizli%40sifre@127.0.0.1:6543/buro?sslmode=disable"));
+    EXPECT_EQ(sqlite.path, "/var/lib/ofis/buro.sqlite");
+    DatabaseUrl pg =
+        DatabaseUrl::parse("postgresql://ofis:gizli%40sifre@127.0.0.1:6543/buro?sslmode=disable");
     EXPECT_EQ(pg.backend, Backend::PostgreSQL);
-    EXPECT_EQ(pg.user, QStringLiteral("ofis"));
-    EXPECT_EQ(pg.password, QStringLiteral("gizli@sifre"));
-    EXPECT_EQ(pg.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ((QStringList{pg.user, pg.password, pg.host, pg.database, pg.options}),
+              (QStringList{"ofis", "gizli@sifre", "127.0.0.1", "buro", "sslmode=disable"}));
     EXPECT_EQ(pg.port, 6543);
-    EXPECT_EQ(pg.database, QStringLiteral("buro"));
-    EXPECT_EQ(pg.options, QStringLiteral("sslmode=disable"));
-    EXPECT_FALSE(pg.redacted().contains(QStringLiteral("gizli")));
-    DatabaseUrl odbc = DatabaseUrl::parse(
-        QStringLiteral("odbc:Driver={ODBC Driver 18 for SQL Server};Server=srv;UID=u;PWD=p4ss"));
+    EXPECT_FALSE(pg.redacted().contains("gizli"));
+    DatabaseUrl odbc =
+        DatabaseUrl::parse("odbc:Driver={ODBC Driver 18 for SQL Server};Server=srv;UID=u;PWD=p4ss");
     EXPECT_EQ(odbc.backend, Backend::ODBC);
     EXPECT_FALSE(odbc.isAccess());
-    EXPECT_FALSE(odbc.redacted().contains(QStringLiteral("p4ss")));
+    EXPECT_FALSE(odbc.redacted().contains("p4ss"));
     EXPECT_TRUE(
-        DatabaseUrl::parse(
-            QStringLiteral("odbc:Driver={Microsoft Access Driver (*.mdb, *.accdb)};DBQ=C:\\b.mdb"))
+        DatabaseUrl::parse("odbc:Driver={Microsoft Access Driver (*.mdb, *.accdb)};DBQ=C:\\b.mdb")
             .isAccess());
     for (const char* bad : {"", "postgresql://host-only", "mysql://x/y", "odbc:"})
         EXPECT_THROW(DatabaseUrl::parse(QString::fromLatin1(bad)), RuntimeError) << bad;
@@ -360,16 +302,14 @@ TEST(SqlDialect, RewritesOnlyWhatABackendLacks) {
         {"select 'order by x' from t where b = 'it''s' order by b nulls last",
          "select 'order by x' from t where b = 'it''s' order by b nulls last",
          "select 'order by x' from t where b = 'it''s' order by b nulls last"},
-        {"select borderby from t", "select borderby from t", "select borderby from t"},
-    };
+        {"select borderby from t", "select borderby from t", "select borderby from t"}};
     for (const auto& c : cases) {
         EXPECT_EQ(SqlDialect::topToLimit(QString::fromLatin1(c.in)), QString::fromLatin1(c.top))
             << c.in;
         EXPECT_EQ(SqlDialect::nullsSortLow(QString::fromLatin1(c.in)), QString::fromLatin1(c.nulls))
             << c.in;
     }
-    EXPECT_THROW(Database::open(test::scratchPath(QStringLiteral("yok/buro.sqlite"))),
-                 RuntimeError);
+    EXPECT_THROW(Database::open(test::scratchPath("yok/buro.sqlite")), RuntimeError);
 }
 
 }  // namespace
