@@ -16,6 +16,7 @@ int interest(const QStringList& arguments);
 bool interestNeedsGui(int argc, char** argv);
 int notifyRefresh(const QStringList& arguments);
 int plan(const QStringList& arguments);
+bool planNeedsGui(int argc, char** argv);
 }  // namespace quv::cli
 
 namespace {
@@ -42,6 +43,7 @@ const char* const kUsage =
     "                  [--down-payment P] [--period N] [--unit gun|ay|yil] [--by-hand]\n"
     "                  [--no-interest] [--discount YÜZDE] [--rate R] [--last-into-previous]\n"
     "                  [--save-commitments --debtor KOD [--agenda] [--at-office]] [--json]\n"
+    "                  [--pdf DOSYA]\n"
     "                  Ödeme planı hesaplar.\n"
     "\n"
     "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
     // Only a run that lays out a PDF needs fonts, and with them a GUI application; it
     // uses the offscreen platform, so no display is needed.
     std::unique_ptr<QCoreApplication> app;
-    if (quv::cli::interestNeedsGui(argc, argv)) {
+    if (quv::cli::interestNeedsGui(argc, argv) || quv::cli::planNeedsGui(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
