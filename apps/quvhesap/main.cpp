@@ -16,6 +16,7 @@ int interest(const QStringList& arguments);
 bool interestNeedsGui(int argc, char** argv);
 int notifyRefresh(const QStringList& arguments);
 int plan(const QStringList& arguments);
+int sms(const QStringList& arguments);
 bool planNeedsGui(int argc, char** argv);
 }  // namespace quv::cli
 
@@ -45,6 +46,10 @@ const char* const kUsage =
     "                  [--save-commitments --debtor KOD [--agenda] [--at-office]] [--json]\n"
     "                  [--pdf DOSYA]\n"
     "                  Ödeme planı hesaplar.\n"
+    "  sms             --db <yol-veya-adres> --foy N --debtor KOD --number NUMARA\n"
+    "                  (--text METİN | plan seçenekleri: --count K --first YYYYAAGG ...)\n"
+    "                  Borçluya SMS gönderir (servis adresleri: QUV_SMS_BASIT_URL,\n"
+    "                  QUV_SMS_TOKEN_URL).\n"
     "\n"
     "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
     "ya da odbc:<ODBC bağlantı metni>.";
@@ -64,6 +69,8 @@ int run(QStringList arguments) {
             return quv::cli::notifyRefresh(arguments);
         if (command == QStringLiteral("plan"))
             return quv::cli::plan(arguments);
+        if (command == QStringLiteral("sms"))
+            return quv::cli::sms(arguments);
         quv::cli::printErr(QStringLiteral("Bilinmeyen komut: ") + command);
         quv::cli::printErr(QString::fromUtf8(kUsage));
         return quv::cli::ExitUsage;
