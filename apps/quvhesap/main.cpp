@@ -19,6 +19,8 @@ int notifyRefresh(const QStringList& arguments);
 int plan(const QStringList& arguments);
 int settingsFile(const QStringList& arguments);
 int sms(const QStringList& arguments);
+int statement(const QStringList& arguments);
+bool statementNeedsGui(int argc, char** argv);
 bool planNeedsGui(int argc, char** argv);
 }  // namespace quv::cli
 
@@ -36,8 +38,8 @@ const char* const kUsage =
     "                  [--tiered] [--official-only] [--json]  Föyü hesaplar.\n"
     "  case export     --db <yol-veya-adres> --foy N [--out DOSYA]\n"
     "  case import     --db <yol-veya-adres> DOSYA [--as N] [--replace]\n"
-    "  case schema     Föy belgesinin JSON şemasını yazar.\n"
     "                  Bir föyü JSON föy belgesi olarak dışa/içe aktarır.\n"
+    "  case schema     Föy belgesinin JSON şemasını yazar.\n"
     "  init-db         --db <yol-veya-adres>              Veritabanı tablolarını oluşturur.\n"
     "  interest        --principal A (--rate R | --table KOD [--yearly]) --start YYYYAAGG\n"
     "                  --date YYYYAAGG [--enforcement YYYYAAGG] [--interest-free B]\n"
@@ -54,12 +56,14 @@ const char* const kUsage =
     "                  Ödeme planı hesaplar.\n"
     "  settings export --db <yol-veya-adres> [--out DOSYA] [--with-secrets]\n"
     "  settings import --db <yol-veya-adres> DOSYA\n"
-    "  settings schema Ayar belgesinin JSON şemasını yazar.\n"
     "                  Büro ayarlarını (tarifeler, oranlar, kurlar...) JSON olarak aktarır.\n"
+    "  settings schema Ayar belgesinin JSON şemasını yazar.\n"
     "  sms             --db <yol-veya-adres> --foy N --debtor KOD --number NUMARA\n"
     "                  (--text METİN | plan seçenekleri: --count K --first YYYYAAGG ...)\n"
     "                  Borçluya SMS gönderir (servis adresleri: QUV_SMS_BASIT_URL,\n"
     "                  QUV_SMS_TOKEN_URL).\n"
+    "  statement       --db <yol-veya-adres> --foy N [--date YYYYAAGG] --pdf DOSYA\n"
+    "                  Föyü hesaplar (kaydetmeden) ve hesap dökümünü PDF olarak yazar.\n"
     "\n"
     "Veritabanı: bir SQLite dosya yolu, postgresql://kullanici:sifre@sunucu:port/veritabani\n"
     "ya da odbc:<ODBC bağlantı metni>.";
@@ -85,6 +89,8 @@ int run(QStringList arguments) {
             return quv::cli::plan(arguments);
         if (command == QStringLiteral("sms"))
             return quv::cli::sms(arguments);
+        if (command == QStringLiteral("statement"))
+            return quv::cli::statement(arguments);
         quv::cli::printErr(QStringLiteral("Bilinmeyen komut: ") + command);
         quv::cli::printErr(QString::fromUtf8(kUsage));
         return quv::cli::ExitUsage;
@@ -106,7 +112,8 @@ int main(int argc, char** argv) {
     // Only a run that lays out a PDF needs fonts, and with them a GUI application; it
     // uses the offscreen platform, so no display is needed.
     std::unique_ptr<QCoreApplication> app;
-    if (quv::cli::interestNeedsGui(argc, argv) || quv::cli::planNeedsGui(argc, argv)) {
+    if (quv::cli::interestNeedsGui(argc, argv) || quv::cli::planNeedsGui(argc, argv) ||
+        quv::cli::statementNeedsGui(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
