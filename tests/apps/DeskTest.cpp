@@ -8,6 +8,7 @@
 #include "engine/WindowHost.h"
 #include "engine/clsHesapAna.h"
 #include "ui/DateEdit.h"
+#include "ui/DocumentService.h"
 #include "file/DbFixture.h"
 #include "formats/DemoVerisi.h"
 #include "support/TestEnvironment.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTableWidget>
@@ -54,6 +56,15 @@ QString hucre(const AnaPencere& pencere, qint32 foyKodu, int sutun) {
     return QString();
 }
 
+// The codes of the rows the search leaves visible, in their shown order.
+QStringList gorunenler(const AnaPencere& pencere) {
+    QStringList kodlar;
+    for (int satir = 0; satir < pencere.foyTablosu()->rowCount(); ++satir)
+        if (!pencere.foyTablosu()->isRowHidden(satir))
+            kodlar << pencere.foyTablosu()->item(satir, AnaPencere::SutunFoyKodu)->text();
+    return kodlar;
+}
+
 QString saklananTarih(qint32 foyKodu) {
     RecordSet rs = shared().connection().openRecordSet(
         QStringLiteral("SELECT hesaptarihi FROM tblfoy WHERE foykodu = ?"), CursorType::ForwardOnly,
@@ -72,8 +83,11 @@ std::optional<Money> saklananBakiye(qint32 foyKodu) {
 
 class DeskTest : public ::testing::TestWithParam<test::Backend> {
 protected:
+    // With a password for the server (it trusts the test user), so none is asked.
     QString adres(const char* ad) {
-        return demoDatabase(GetParam(), QString::fromLatin1(ad) + u'_' + GetParam().name);
+        return desk::sifreliAdres(
+            demoDatabase(GetParam(), QString::fromLatin1(ad) + u'_' + GetParam().name),
+            QStringLiteral("quvtest"));
     }
     test::SharedStateGuard guard;
 };
@@ -122,6 +136,40 @@ TEST_P(DeskTest, ListsTheFilesWithTheirStoredBalance) {
     // The next start finds the database again.
     AnaPencere sonraki(new QSettings(ayarDosyasi, QSettings::IniFormat));
     EXPECT_EQ(sonraki.hatirlananAdres(), desk::hatirlanacakAdres(url));
+}
+
+TEST_P(DeskTest, ShowsDebtorsSearchesAndSortsByValue) {
+    const QString url = adres("search");
+    // A creditor code of two digits sorts after the one-digit ones.
+    Database::open(url)->execute(
+        QStringLiteral("UPDATE tblfoy SET alacaklikodu = 10 WHERE foykodu = 1003"));
+    AnaPencere pencere(testAyarlari());
+    ASSERT_TRUE(pencere.veritabaniAc(url));
+    // Debtors only (1001's second party is a guarantor), a company without a surname.
+    EXPECT_EQ(hucre(pencere, 1001, AnaPencere::SutunBorclu), QStringLiteral("Hüseyin Çelik"));
+    EXPECT_EQ(hucre(pencere, 1002, AnaPencere::SutunBorclu),
+              QStringLiteral("Aydın Yapı Taahhüt Ltd. Şti., Kemal Aydın"));
+
+    const char* const aramalar[][2] = {
+        {"1012", "1012"}, {"ŞAHİN", "1007"},       {"inşaat", "1010"}, {"YILDIZ", "1005 1008"},
+        {"yildiz", ""},   {"çelik  1001", "1001"}, {"fatma", ""},      {"aydın 1010", ""}};
+    for (const auto& a : aramalar) {
+        pencere.aramaKutusu()->setText(QString::fromUtf8(a[0]));
+        EXPECT_EQ(gorunenler(pencere).join(u' '), QString::fromLatin1(a[1])) << a[0];
+    }
+
+    // A selected file the search hides is no longer selected; sorting keeps the search.
+    ASSERT_TRUE(pencere.foySec(1012));
+    pencere.aramaKutusu()->setText(QStringLiteral("100"));
+    EXPECT_EQ(pencere.seciliFoyKodu(), 0);
+    const std::tuple<int, Qt::SortOrder, const char*> siralar[] = {
+        {AnaPencere::SutunTakipTarihi, Qt::DescendingOrder, "1003"},
+        {AnaPencere::SutunAlacakli, Qt::DescendingOrder, "1003"}};
+    for (const auto& [sutun, sira, ilk] : siralar) {
+        pencere.foyTablosu()->sortByColumn(sutun, sira);
+        EXPECT_EQ(gorunenler(pencere).value(0), QString::fromLatin1(ilk)) << sutun;
+        EXPECT_EQ(gorunenler(pencere).size(), 9);
+    }
 }
 
 TEST_P(DeskTest, CalculatesTheSelectedFileAndSavesOnRequest) {
@@ -235,6 +283,34 @@ TEST_P(DeskTest, OpensTheComponentWindowsOnlyWithADatabase) {
         QStringLiteral("Hatanın oluştuğu yer : quvHesapDesk.AnaPencere.basitFaizHesabi\r")));
 }
 
+// The account statement of the selected file: previewed, then saved as a PDF, and the
+// file's stored summary left as it was (1001 has none).
+TEST_P(DeskTest, AccountStatementOfTheSelectedFile) {
+    struct Belgeler : DocumentService {
+        QList<Document> onizlenen;
+        QString yol;
+        bool hasDefaultPrinter() const override { return true; }
+        void preview(const Document& belge, QWidget*) override { onizlenen << belge; }
+        QString askPdfPath(QWidget*, const QString&) override { return yol; }
+    };
+    auto belgeler = std::make_shared<Belgeler>();
+    belgeler->yol = QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/desk-hesap-dokumu-%1.pdf").arg(GetParam().name);
+    QFile::remove(belgeler->yol);
+    AnaPencere pencere(testAyarlari());
+    pencere.setDocumentService(belgeler);
+    pencere.setSifreSorucu([](const QString&) { return std::optional<QString>(QString()); });
+    ASSERT_TRUE(pencere.veritabaniAc(adres("statement")));
+    ASSERT_TRUE(pencere.foySec(1001));
+    pencere.hesapDokumu();
+    pencere.hesapDokumuPdf();
+    ASSERT_EQ(belgeler->onizlenen.size(), 1);
+    EXPECT_EQ(belgeler->onizlenen.first().title, QStringLiteral("HESAP DÖKÜMÜ\nFöy Kodu : 1001"));
+    EXPECT_TRUE(QFile::exists(belgeler->yol));
+    EXPECT_FALSE(saklananBakiye(1001));
+    EXPECT_TRUE(guard.messages().all().isEmpty());
+}
+
 QUV_ON_BACKENDS(DeskTest);
 
 TEST(DeskOpen, AFailedOpenIsToldAndKeepsTheOpenDatabase) {
@@ -290,22 +366,79 @@ TEST(DeskOpen, AFailedOpenIsToldAndKeepsTheOpenDatabase) {
 }
 
 TEST(DeskOpen, RemembersAddressesWithoutPasswords) {
+    // The remembered address, whether it asks for a password, and with one put back.
+    const QString sifre = QStringLiteral("p@s;s}");
     struct {
         QString adres;
         QString hatirlanan;
+        bool sorar;
+        QString sifreli;
     } durumlar[] = {
         {QStringLiteral("postgresql://ali:s3cr3t@db.local:5433/icra?sslmode=require"),
-         QStringLiteral("postgresql://ali@db.local:5433/icra?sslmode=require")},
-        {QStringLiteral(
-             "odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=ofis;UID=ali;PWD=s3cr3t;"
-             "DATABASE=icra"),
+         QStringLiteral("postgresql://ali@db.local:5433/icra?sslmode=require"), true,
+         QStringLiteral("postgresql://ali:p%40s;s%7D@db.local:5433/icra?sslmode=require")},
+        {QStringLiteral("odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=ofis;UID=ali;"
+                        "PWD={s3;cr}}3t};DATABASE=icra"),
+         QStringLiteral("odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=ofis;UID=ali;PWD=;"
+                        "DATABASE=icra"),
+         true,
          QStringLiteral("odbc:DRIVER={ODBC Driver 18 for SQL Server};SERVER=ofis;UID=ali;"
-                        "DATABASE=icra")},
+                        "PWD={p@s;s}}};DATABASE=icra")},
+        {QStringLiteral("odbc:DSN=ofis"), QStringLiteral("odbc:DSN=ofis"), false, {}},
         {QStringLiteral("veri/icra.sqlite"),
-         QDir::current().absoluteFilePath(QStringLiteral("veri/icra.sqlite"))},
+         QDir::current().absoluteFilePath(QStringLiteral("veri/icra.sqlite")),
+         false,
+         {}},
     };
-    for (const auto& d : durumlar)
+    for (const auto& d : durumlar) {
         EXPECT_EQ(desk::hatirlanacakAdres(d.adres), d.hatirlanan);
+        EXPECT_FALSE(desk::sifreSorulmali(d.adres));
+        EXPECT_EQ(desk::sifreSorulmali(d.hatirlanan), d.sorar) << d.hatirlanan.toStdString();
+        EXPECT_EQ(desk::sifreliAdres(d.hatirlanan, sifre), d.sorar ? d.sifreli : d.hatirlanan);
+    }
+    EXPECT_EQ(DatabaseUrl::parse(durumlar[0].sifreli).password, sifre);
+}
+
+TEST(DeskOpen, AsksForTheServerPasswordAndNeverStoresIt) {
+    const std::vector<test::Backend> backends = test::availableBackends();
+    if (backends.size() < 2)
+        GTEST_SKIP() << "QUV_TEST_PG_URL not set";
+    test::SharedStateGuard guard;
+    const QString url = demoDatabase(backends.back(), QStringLiteral("desk_password"));
+    const QString adres = desk::hatirlanacakAdres(url);
+    QSettings* ayarlar = testAyarlari();
+    QStringList sorulanlar;
+    std::optional<QString> cevap;
+    auto sorucu = [&](const QString& a) {
+        sorulanlar << a;
+        return cevap;
+    };
+    AnaPencere pencere(ayarlar);
+    pencere.setSifreSorucu(sorucu);
+
+    // Cancelled, the server is not tried; answered, that password opens the database.
+    EXPECT_FALSE(pencere.veritabaniAc(adres));
+    EXPECT_FALSE(pencere.veritabaniAcik());
+    cevap = QStringLiteral("gizli:şifre");
+    EXPECT_TRUE(pencere.veritabaniAc(adres));
+    const QString ulasilmaz = QStringLiteral("postgresql://quvtest@127.0.0.1:1/icra");
+    EXPECT_FALSE(pencere.veritabaniAc(ulasilmaz));
+    EXPECT_EQ(sorulanlar, QStringList({adres, adres, ulasilmaz}));
+    // The refused server is told in Turkish; the open database stays.
+    const QString mesaj = guard.messages().informations().value(0);
+    EXPECT_TRUE(mesaj.startsWith(
+        QStringLiteral("Veritabanı açılamadı (postgresql://quvtest:***@127.0.0.1:1/icra)")));
+    EXPECT_FALSE(mesaj.contains(QStringLiteral("gizli")));
+    EXPECT_EQ(shared().connection().url().password, QStringLiteral("gizli:şifre"));
+    EXPECT_EQ(pencere.foyTablosu()->rowCount(), 12);
+    EXPECT_EQ(pencere.hatirlananAdres(), adres);
+    for (const QString& anahtar : ayarlar->allKeys())
+        EXPECT_FALSE(ayarlar->value(anahtar).toString().contains(QStringLiteral("gizli")));
+
+    // With nobody to ask (no window host), it is told instead of waiting for ever.
+    EXPECT_FALSE(AnaPencere(testAyarlari()).veritabaniAc(adres));
+    EXPECT_TRUE(guard.messages().informations().last().startsWith(
+        QStringLiteral("Veritabanının şifresi sorulamıyor")));
 }
 
 }  // namespace
