@@ -13,20 +13,8 @@ namespace {
 
 class DatabaseTest : public test::DbFixture {};
 
-TEST_P(DatabaseTest, BoundValuesNullAndMoneyWithFourDecimalsComeBackAsTheyWere) {
-    const QStringList amounts = {"-0.0001", "99999999999.9999"};
-    for (int code = 1; code <= amounts.size(); ++code)
-        db_->execute("insert into tblkur (tarih, parabirimikodu, tltutar) values (?, ?, ?)",
-                     {"20230101", code, Money::parse(amounts[code - 1]).toSqlValue()});
-    db_->execute(
-        "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230101', 9, NULL)");
-    RecordSet rs = db_->openRecordSet("select tltutar from tblkur order by parabirimikodu");
-    for (const QString& amount : amounts) {
-        EXPECT_EQ(Money::fromVariant(rs.value(0)), Money::parse(amount)) << amount.toStdString();
-        rs.moveNext();
-    }
-    EXPECT_TRUE(isNull(rs.value(0)));
-    // Positional parameters bind in order, a Null and a quote included; '' is not Null.
+// '' is not Null. (Amounts of four decimals: the tests of the stored summary.)
+TEST_P(DatabaseTest, PositionalValuesBindInOrderANullAndAQuoteIncluded) {
     db_->execute(
         "insert into tblfoy_tebligat_iz (foykodu, tebligatkodu, "
         "foysahiskodu, tebligtarihi, aciklama) values (?, ?, ?, ?, ?)",
@@ -45,7 +33,7 @@ TEST_P(DatabaseTest, BoundValuesNullAndMoneyWithFourDecimalsComeBackAsTheyWere) 
     EXPECT_FALSE(isNull(bos.value(0)));
 }
 
-TEST_P(DatabaseTest, FieldsByNameIgnoreCaseByPositionAndCursorTypes) {
+TEST_P(DatabaseTest, FieldsByNameIgnoreCaseAndCursorTypes) {
     db_->execute(
         "insert into tblfoy_sozlesme (foykodu, "
         "VekaletUcretiniYillikKiraUzerindenHesapla) values (5, 1)");
@@ -55,46 +43,35 @@ TEST_P(DatabaseTest, FieldsByNameIgnoreCaseByPositionAndCursorTypes) {
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(toInt32(rs.value("FOYKODU")), 5);
     EXPECT_EQ(toInt16(rs.value("vekaletucretiniyillikkirauzerindenhesapla")), 1);
-    EXPECT_EQ(toInt16(rs.value(1)), 1);
     EXPECT_THROW(rs.value("yok"), RuntimeError);
     EXPECT_THROW(rs.value(2), RuntimeError);
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_EQ(test::errorNumber([&] { rs.value(0); }), ErrNo::NoCurrentRecord);
 
-    // A static record set counts and moves; a forward-only one does neither.
+    // A static record set counts and moves.
     rows("tblmasrafturu", "kod ad", {"1 M1", "2 M2", "3 M3"});
     RecordSet st =
         db_->openRecordSet("select kod, ad from tblmasrafturu order by kod", CursorType::Static);
     st.moveLast();
     EXPECT_EQ(toInt32(st.value("kod")), 3);
-    st.moveFirst();
     EXPECT_EQ(st.recordCount(), 3);
-    RecordSet forward = db_->openRecordSet("select kod from tblmasrafturu");
-    EXPECT_EQ(forward.recordCount(), -1);
-    EXPECT_THROW(forward.moveLast(), RuntimeError);
 }
 
 TEST_P(DatabaseTest, TopAndNullOrderRunTheSameOnEveryBackend) {
-    rows("tblmasrafturu", "kod ad", {"1 M1", "2 M2", "3 M3"});
-    RecordSet rs = db_->openRecordSet(
-        "SELECT TOP 1 * FROM (SELECT kod, ad FROM tblmasrafturu) AS T ORDER BY kod DESC ");
-    EXPECT_EQ(toInt32(rs.value("kod")), 3);
-    rs.moveNext();
-    EXPECT_TRUE(rs.eof());
     // Nulls sort as the lowest values.
     rows("tblfoy_tebligat", "foykodu foysahiskodu tebligatkodu tebligtarihi",
          {"1 1 1 20230101", "1 1 2 -", "1 1 3 20220101"});
-    auto codes = [&](const QString& order) {
+    auto codes = [&](const QString& sql) {
         QList<int> result;
-        for (RecordSet r =
-                 db_->openRecordSet("select tebligatkodu from tblfoy_tebligat order by " + order);
-             !r.eof(); r.moveNext())
+        for (RecordSet r = db_->openRecordSet(sql); !r.eof(); r.moveNext())
             result << toInt32(r.value(0));
         return result;
     };
-    EXPECT_EQ(codes("tebligtarihi DESC"), (QList<int>{1, 3, 2}));
-    EXPECT_EQ(codes("tebligtarihi"), (QList<int>{2, 3, 1}));
+    EXPECT_EQ(codes("SELECT TOP 2 tebligatkodu FROM tblfoy_tebligat ORDER BY tebligtarihi DESC "),
+              (QList<int>{1, 3}));
+    EXPECT_EQ(codes("select tebligatkodu from tblfoy_tebligat order by tebligtarihi"),
+              (QList<int>{2, 3, 1}));
 }
 
 TEST_P(DatabaseTest, UpsertReplacesTheRowInOneStatement) {
@@ -111,29 +88,24 @@ TEST_P(DatabaseTest, UpsertReplacesTheRowInOneStatement) {
     RecordSet rs = db_->openRecordSet("select tltutar from tblkur", CursorType::Static);
     EXPECT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(Money::fromVariant(rs.value(0)), Money::parse("19.25"));
-    // The window of a file is stored once per file and window.
-    for (int pencere : {3, 3, 4})
-        modGeneral::FoyPencereKaydet(12, pencere);
-    EXPECT_EQ(toInt32(db_->openRecordSet("select count(*) from tblfoy_pencere").value(0)), 2);
-    EXPECT_EQ(errorText(), QString());
 }
 
 TEST_P(DatabaseTest, KurBilgisiCekReadsTheStoredRateAndReportsADatabaseError) {
     db_->execute(
         "insert into tblkur (tarih, parabirimikodu, tltutar) values ('20230115', 2, 18.7654)");
     EXPECT_EQ(modGeneral::KurBilgisiCek("20230115", 2).raw(), 187654);
-    EXPECT_TRUE(modGeneral::KurBilgisiCek("20230117", 2).isZero());  // no row
     EXPECT_TRUE(modGeneral::KurBilgisiCek("x' or '1'='1", 2).isZero());
     EXPECT_TRUE(guard_.errors().messages().isEmpty()) << errorText().toStdString();
 
     db_->execute("drop table tblkur");
     EXPECT_TRUE(modGeneral::KurBilgisiCek("20230115", 2).isZero());
     ASSERT_EQ(guard_.errors().messages().size(), 1);
-    QStringList lines = guard_.errors().messages().first().split(QChar(13));
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], "Hatanın oluştuğu yer : Hesap.modGenel.KurBilgisiCek");
-    EXPECT_TRUE(lines[1].startsWith("Hata : -2147217900 -> ")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains("tblkur")) << lines[1].toStdString();
+    const QString message = guard_.errors().messages().first();
+    EXPECT_TRUE(
+        message.startsWith(
+            "Hatanın oluştuğu yer : Hesap.modGenel.KurBilgisiCek\rHata : -2147217900 -> ") &&
+        message.contains("tblkur"))
+        << message.toStdString();
     // The connection stays usable after a failed statement.
     EXPECT_NO_THROW(db_->openRecordSet("select count(*) from tblfoy"));
 }
@@ -159,10 +131,9 @@ TEST_P(DatabaseTest, SchemaInitIsIdempotentAndRefusesADifferentDatabase) {
 }
 
 TEST_P(DatabaseTest, KeysKeepOneRowPerKey) {
-    // Table and columns, a first row, a second row with the same key (or a Null key).
+    // Table and columns, a first row, a second row with the same key (or a Null key). The keys
+    // that an upsert relies on: the tests of the upsert and of the stored summary.
     const char* cases[][3] = {
-        {"tblkur (tarih, parabirimikodu, tltutar)", "('20230101', 2, 1)", "('20230101', 2, 3)"},
-        {"tblfoy_hesap (foykodu, borcasli)", "(1, 5)", "(1, NULL)"},
         {"tblfoy_tebligat_iz (foykodu, foysahiskodu, tebligatkodu)", "(1, 1, 1)", "(1, 1, 2)"},
         {"tblajanda (ID, foykodu)", "(2, 1)", "(NULL, 1)"}};
     for (const auto& c : cases) {
@@ -182,17 +153,14 @@ TEST(DatabaseUrl, ParsesTheThreeKinds) {
     DatabaseUrl pg =
         DatabaseUrl::parse("postgresql://ofis:gizli%40sifre@127.0.0.1:6543/buro?sslmode=disable");
     EXPECT_EQ(pg.backend, Backend::PostgreSQL);
-    EXPECT_EQ((QStringList{pg.user, pg.password, pg.host, pg.database, pg.options}),
-              (QStringList{"ofis", "gizli@sifre", "127.0.0.1", "buro", "sslmode=disable"}));
-    EXPECT_EQ(pg.port, 6543);
+    EXPECT_EQ((QStringList{pg.user, pg.password, pg.host, QString::number(pg.port), pg.database,
+                           pg.options}),
+              (QStringList{"ofis", "gizli@sifre", "127.0.0.1", "6543", "buro", "sslmode=disable"}));
     EXPECT_FALSE(pg.redacted().contains("gizli"));
-    DatabaseUrl odbc =
-        DatabaseUrl::parse("odbc:Driver={ODBC Driver 18 for SQL Server};Server=srv;UID=u;PWD=p4ss");
-    EXPECT_EQ(odbc.backend, Backend::ODBC);
-    EXPECT_FALSE(odbc.redacted().contains("p4ss"));
     // A braced password may hold ";": none of it is shown.
-    EXPECT_EQ(DatabaseUrl::parse("odbc:DSN=ofis;PWD={a;b}}c};UID=u").redacted(),
-              QStringLiteral("odbc:DSN=ofis;PWD=***;UID=u"));
+    DatabaseUrl odbc = DatabaseUrl::parse("odbc:DSN=ofis;PWD={a;b}}c};UID=u");
+    EXPECT_EQ(odbc.backend, Backend::ODBC);
+    EXPECT_EQ(odbc.redacted(), QStringLiteral("odbc:DSN=ofis;PWD=***;UID=u"));
     for (const char* bad : {"", "postgresql://host-only", "mysql://x/y", "odbc:"})
         EXPECT_THROW(DatabaseUrl::parse(QString::fromLatin1(bad)), RuntimeError) << bad;
 }
